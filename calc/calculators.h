@@ -32,14 +32,13 @@ struct ConfigurationSelection {
 };
 
 // The list entries, index 0 first.
-inline constexpr std::array<std::string_view, 8> kAveragingEntries = {
-    "1", "4", "16", "64", "128", "256", "512", "1024"};
+inline constexpr std::array<std::string_view, 8> kAveragingEntries = {"1",   "4",   "16",  "64",
+                                                                      "128", "256", "512", "1024"};
 inline constexpr std::array<std::string_view, 8> kConversionTimeEntries = {
     "140", "204", "332", "588", "1100", "2116", "4156", "8244"};
 inline constexpr std::array<std::string_view, 8> kModeEntries = {
-    "Power-down",          "Shunt volt triggered",  "Bus voltage triggered",
-    "Shunt and Bus triggered", "Power down",        "Shunt volt continuous",
-    "Bus volt continuous", "Shunt and bus continuous"};
+    "Power-down", "Shunt volt triggered",  "Bus voltage triggered", "Shunt and Bus triggered",
+    "Power down", "Shunt volt continuous", "Bus volt continuous",   "Shunt and bus continuous"};
 
 // Assembles the configuration register and hands its write command to the sink. An index outside
 // 0..7 raises ERangeError naming the list; the sink then receives nothing. Returns the word.

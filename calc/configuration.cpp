@@ -33,8 +33,8 @@ std::uint16_t FindConfigurationRegister(const ConfigurationSelection& selection,
         CheckedIndex(selection.shuntConversionTime, "shunt voltage conversion time");
     const unsigned mode = CheckedIndex(selection.mode, "mode");
 
-    const auto total =
-        static_cast<std::uint16_t>(averaging * 512 + busTime * 64 + shuntTime * 8 + mode + kFixedBits);
+    const auto total = static_cast<std::uint16_t>(averaging * 512 + busTime * 64 + shuntTime * 8 +
+                                                  mode + kFixedBits);
     const RegisterWordText word = SplitRegisterWord(total);
     sink(Output::ConfigurationCommand,
          I2CWriteCommand(addressText, kConfigurationRegisterPointer, word.high, word.low));

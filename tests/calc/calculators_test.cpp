@@ -42,8 +42,7 @@ TEST(CalculateCalibration, WritesTheFourOutputsInOrder) {
         {"0.01", {"08.192", "512", "&H02 &H00", "I2C WRITE &H40,&H00,&H03,&H05,&H02,&H00"}},
         {"0.001", {"81.920", "5120", "&H14 &H00", "I2C WRITE &H40,&H00,&H03,&H05,&H14,&H00"}},
         {"10", {"00.008", "1", "&H00 &H01", "I2C WRITE &H40,&H00,&H03,&H05,&H00,&H01"}},
-        {" 0.00016 ",
-         {"512.000", "32000", "&H7D &H00", "I2C WRITE &H40,&H00,&H03,&H05,&H7D,&H00"}},
+        {" 0.00016 ", {"512.000", "32000", "&H7D &H00", "I2C WRITE &H40,&H00,&H03,&H05,&H7D,&H00"}},
     };
     for (const Case& c : cases) {
         RecordingSink sink;
@@ -121,15 +120,15 @@ TEST(FindConfigurationRegister, AssemblesTheWordFromTheFourSelections) {
         {{0, 4, 4, 7}, 0x4127, "I2C WRITE &H40,&H00,&H03,&H00,&H41,&H27"},
         {{7, 7, 7, 7}, 0x4FFF, "I2C WRITE &H40,&H00,&H03,&H00,&H4F,&HFF"},
         {{7, 0, 0, 0}, 0x4E00, "I2C WRITE &H40,&H00,&H03,&H00,&H4E,&H00"},
-        {{2, 5, 3, 5}, 0x4000 + 2 * 512 + 5 * 64 + 3 * 8 + 5,
+        {{2, 5, 3, 5},
+         0x4000 + 2 * 512 + 5 * 64 + 3 * 8 + 5,
          "I2C WRITE &H40,&H00,&H03,&H00,&H45,&H5D"},
     };
     for (const Case& c : cases) {
         RecordingSink sink;
         EXPECT_EQ(calc::FindConfigurationRegister(c.selection, "&H40", sink.Sink()), c.word);
-        EXPECT_EQ(sink.outputs,
-                  (std::vector<std::pair<Output, std::string>>{{Output::ConfigurationCommand,
-                                                                 c.command}}));
+        EXPECT_EQ(sink.outputs, (std::vector<std::pair<Output, std::string>>{
+                                    {Output::ConfigurationCommand, c.command}}));
     }
 }
 
@@ -194,7 +193,8 @@ TEST(ShuntCalculators, ComputeResistanceAndCurrent) {
 TEST(ShuntCalculators, FailuresLeaveTheOutputUntouched) {
     RecordingSink sink;
     auto ohms = [&](const char* amps, const char* millivolts) {
-        return [&sink, amps, millivolts] { calc::CalculateOhms(amps, millivolts, kDot, sink.Sink()); };
+        return
+            [&sink, amps, millivolts] { calc::CalculateOhms(amps, millivolts, kDot, sink.Sink()); };
     };
     auto amps = [&](const char* millivolts, const char* ohmsText) {
         return [&sink, millivolts, ohmsText] {

@@ -12,10 +12,8 @@ TEST(SplitRegisterWord, GivesFourUppercaseDigitsAndTheirBytes) {
         const char* low;
     };
     const Case cases[] = {
-        {0, "0000", "00", "00"},
-        {2048, "0800", "08", "00"},
-        {16679, "4127", "41", "27"},
-        {32821, "8035", "80", "35"},  // never treated as negative
+        {0, "0000", "00", "00"},     {2048, "0800", "08", "00"},
+        {16679, "4127", "41", "27"}, {32821, "8035", "80", "35"},  // never treated as negative
         {65535, "FFFF", "FF", "FF"},
     };
     for (const Case& c : cases) {
