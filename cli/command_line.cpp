@@ -19,7 +19,8 @@ const std::map<std::string, CommandShape>& Commands() {
         {"config",
          {0,
           {"averaging", "bus-time", "shunt-time", "mode", "address"},
-          "config [--averaging N] [--bus-time US] [--shunt-time US] [--mode MODE] [--address ADDR]"}},
+          "config [--averaging N] [--bus-time US] [--shunt-time US] [--mode MODE] [--address "
+          "ADDR]"}},
         {"ohms", {2, {}, "ohms AMPS MILLIVOLTS"}},
         {"amps", {2, {}, "amps MILLIVOLTS OHMS"}},
         {"decode-config", {1, {}, "decode-config WORD"}},

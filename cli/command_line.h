@@ -10,7 +10,7 @@ namespace cli {
 
 // A command line that cannot be run as written; the message says what is wrong.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

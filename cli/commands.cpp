@@ -62,10 +62,9 @@ void WriteMeasurementTime(ResultWriter& writer, const calc::ConfigurationSelecti
 
 void Calibration(const Invocation& invocation, const calc::FormatSettings& settings,
                  ResultWriter& writer) {
-    const auto result =
-        calc::CalculateCalibration(invocation.arguments.at(0),
-                                   invocation.Option("address").value_or(kDefaultAddress),
-                                   settings, SinkInto(writer));
+    const auto result = calc::CalculateCalibration(
+        invocation.arguments.at(0), invocation.Option("address").value_or(kDefaultAddress),
+        settings, SinkInto(writer));
 
     // What the chip reports with this calibration: the current register counts
     // shunt register x calibration / 2048, and both registers stop at 32767.
@@ -82,12 +81,13 @@ void Calibration(const Invocation& invocation, const calc::FormatSettings& setti
 void Configuration(const Invocation& invocation, const calc::FormatSettings& settings,
                    ResultWriter& writer) {
     calc::ConfigurationSelection selection;
-    selection.averaging =
-        EntryIndex(calc::kAveragingEntries, invocation.Option("averaging").value_or("1"), "averaging");
+    selection.averaging = EntryIndex(calc::kAveragingEntries,
+                                     invocation.Option("averaging").value_or("1"), "averaging");
     selection.busConversionTime = EntryIndex(
         calc::kConversionTimeEntries, invocation.Option("bus-time").value_or("1100"), "bus-time");
-    selection.shuntConversionTime = EntryIndex(
-        calc::kConversionTimeEntries, invocation.Option("shunt-time").value_or("1100"), "shunt-time");
+    selection.shuntConversionTime =
+        EntryIndex(calc::kConversionTimeEntries, invocation.Option("shunt-time").value_or("1100"),
+                   "shunt-time");
     selection.mode = EntryIndex(
         calc::kModeEntries, invocation.Option("mode").value_or("Shunt and bus continuous"), "mode");
 
@@ -103,8 +103,8 @@ void DecodeConfigurationWord(const Invocation& invocation, const calc::FormatSet
     const std::uint16_t word = ParseRegisterWord(invocation.arguments.at(0));
     const ConfigurationFields fields = DecodeConfiguration(word);
     const auto& s = fields.selection;
-    writer.Number("Configuration register", "configuration_register", "&H" + calc::IntToHex(word, 4),
-                  word);
+    writer.Number("Configuration register", "configuration_register",
+                  "&H" + calc::IntToHex(word, 4), word);
     writer.Number("Reset (bit 15)", "reset", fields.reset ? "1" : "0", fields.reset);
     std::string fixed;
     for (int bit = 2; bit >= 0; --bit) {

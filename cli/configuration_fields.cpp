@@ -11,9 +11,8 @@ namespace cli {
 namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 unsigned long EntryNumber(std::string_view entry) {
@@ -54,7 +53,8 @@ std::uint16_t ParseRegisterWord(std::string_view text) {
         digits.remove_prefix(2);
     }
     unsigned long value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
         value > 0xFFFF) {
         throw UsageError("'" + std::string(text) +
@@ -74,7 +74,8 @@ ConfigurationFields DecodeConfiguration(std::uint16_t word) {
     return fields;
 }
 
-std::optional<unsigned long> MeasurementMicroseconds(const calc::ConfigurationSelection& selection) {
+std::optional<unsigned long> MeasurementMicroseconds(
+    const calc::ConfigurationSelection& selection) {
     const auto mode = static_cast<unsigned>(selection.mode);
     const bool shunt = (mode & kShuntBit) != 0;
     const bool bus = (mode & kBusBit) != 0;

@@ -21,8 +21,8 @@ std::uint16_t ParseRegisterWord(std::string_view text);
 
 // The fields of a configuration register value.
 struct ConfigurationFields {
-    bool reset = false;        // bit 15
-    unsigned fixedBits = 0;    // bits 14 to 12, 0b100 as the chip reads back
+    bool reset = false;      // bit 15
+    unsigned fixedBits = 0;  // bits 14 to 12, 0b100 as the chip reads back
     calc::ConfigurationSelection selection;
 };
 

@@ -9,7 +9,7 @@ namespace cli {
 // Writes results either as "Label: text" lines, each the moment it arrives, or as one JSON object
 // at the end. Either way a failure leaves what came before it written.
 class ResultWriter {
-public:
+  public:
     ResultWriter(std::ostream& out, bool json) : out_(out), json_(json) {}
 
     // A text exactly as the window would show it.
@@ -22,7 +22,7 @@ public:
     // Ends the output; with JSON, records the error message too when there is one.
     void Finish(const std::string& errorMessage = {});
 
-private:
+  private:
     std::ostream& out_;
     bool json_;
     nlohmann::ordered_json object_ = nlohmann::ordered_json::object();

@@ -22,10 +22,10 @@ struct ToolRun {
 
 // Runs the tool through the shell with `arguments` already quoted for it.
 ToolRun RunTool(const std::string& arguments, const std::string& locale = "C.UTF-8") {
-    const auto errFile = std::filesystem::temp_directory_path() /
-                         ("ina226calc-err-" + std::to_string(::getpid()));
-    const std::string command = "LC_ALL=" + locale + " " + INA226CALC_PATH + " " + arguments +
-                                " 2>" + errFile.string();
+    const auto errFile =
+        std::filesystem::temp_directory_path() / ("ina226calc-err-" + std::to_string(::getpid()));
+    const std::string command =
+        "LC_ALL=" + locale + " " + INA226CALC_PATH + " " + arguments + " 2>" + errFile.string();
     ToolRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
