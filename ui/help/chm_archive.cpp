@@ -1,9 +1,9 @@
 #include "chm_archive.h"
 
+#include <chm_lib.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <chm_lib.h>
 
 namespace help {
 namespace {
@@ -16,7 +16,9 @@ constexpr qint64 kMinimumFileSize = 0x60;
 // which must not turn into a huge allocation.
 constexpr quint64 kMaximumObjectSize = 64ull * 1024 * 1024;
 
-QString Tr(const char* text) { return QCoreApplication::translate("help::ChmArchive", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("help::ChmArchive", text);
+}
 
 // Checks what chmlib does not explain: whether the file is there and looks like a help file.
 QString ProblemBeforeOpening(const QString& path) {
@@ -54,7 +56,7 @@ std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& path, QString* probl
     }
     chmFile* file = chm_open(QFile::encodeName(path).constData());
     if (file == nullptr) {
-        *problem = damaged;
+        *problem = Tr("It cannot be read as a compiled help file; it may be damaged.");
         return nullptr;
     }
     // Adopt at once, so that every early return below closes the file.
@@ -81,7 +83,9 @@ std::unique_ptr<ChmArchive> ChmArchive::Open(const QString& path, QString* probl
 ChmArchive::ChmArchive(chmFile* file, ChmSystemRecord system)
     : file_(file), system_(std::move(system)) {}
 
-ChmArchive::~ChmArchive() { chm_close(file_); }
+ChmArchive::~ChmArchive() {
+    chm_close(file_);
+}
 
 std::optional<QByteArray> ChmArchive::Read(const QString& pathInArchive) const {
     const QByteArray path = ArchivePath(pathInArchive).toUtf8();
@@ -95,23 +99,30 @@ std::optional<QByteArray> ChmArchive::Read(const QString& pathInArchive) const {
     if (unit.length > kMaximumObjectSize) {
         return std::nullopt;
     }
-    QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
+    // Zeroed: chmlib may report a damaged block as read without filling all of it.
+    QByteArray bytes(static_cast<qsizetype>(unit.length), '\0');
     if (unit.length == 0) {
         return bytes;
     }
-    const LONGINT64 read = chm_retrieve_object(
-        file_, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-        static_cast<LONGINT64>(unit.length));
+    const LONGINT64 read =
+        chm_retrieve_object(file_, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
+                            static_cast<LONGINT64>(unit.length));
     if (read != static_cast<LONGINT64>(unit.length)) {
         return std::nullopt;
     }
     return bytes;
 }
 
-QString ChmArchive::DefaultTopic() const { return ArchivePath(system_.defaultTopic); }
+QString ChmArchive::DefaultTopic() const {
+    return ArchivePath(system_.defaultTopic);
+}
 
 QString ChmArchive::ContentsFile() const {
     return system_.contentsFile.isEmpty() ? QString() : ArchivePath(system_.contentsFile);
+}
+
+QString ChmArchive::IndexFile() const {
+    return system_.indexFile.isEmpty() ? QString() : ArchivePath(system_.indexFile);
 }
 
 }  // namespace help

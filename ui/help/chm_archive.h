@@ -14,7 +14,7 @@ namespace help {
 // A compiled help file (.chm) opened for reading with chmlib. The file comes from a folder that the
 // user does not choose, so everything read from it is treated as untrusted.
 class ChmArchive {
-public:
+  public:
     // Opens `path`; on failure returns nothing and puts into `problem` why, in a sentence.
     static std::unique_ptr<ChmArchive> Open(const QString& path, QString* problem);
 
@@ -31,8 +31,10 @@ public:
     QString Title() const { return system_.title; }
     // The table of contents' sitemap inside the archive, or empty when the file names none.
     QString ContentsFile() const;
+    // The keyword index's sitemap inside the archive, or empty when the file names none.
+    QString IndexFile() const;
 
-private:
+  private:
     ChmArchive(chmFile* file, ChmSystemRecord system);
 
     chmFile* file_;

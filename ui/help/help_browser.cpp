@@ -17,9 +17,8 @@ bool IsWebLink(const QUrl& url) {
 }  // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent)
-    : QTextBrowser(parent), openExternalLink_([](const QUrl& url) {
-          QDesktopServices::openUrl(url);
-      }) {
+    : QTextBrowser(parent),
+      openExternalLink_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     // Navigation is ours, so that no link can make QTextBrowser open a file or a web address.
     setOpenLinks(false);
     setOpenExternalLinks(false);

@@ -14,7 +14,7 @@ class ChmArchive;
 // A click on an http or https link hands it to the desktop's browser; other schemes are ignored.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
-public:
+  public:
     using ExternalLinkOpener = std::function<void(const QUrl&)>;
 
     explicit HelpBrowser(QWidget* parent = nullptr);
@@ -28,11 +28,11 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
-public slots:
+  public slots:
     // What a click on a link does; public so that tests can click.
     void FollowLink(const QUrl& link);
 
-private:
+  private:
     std::shared_ptr<const ChmArchive> archive_;
     ExternalLinkOpener openExternalLink_;
 };
