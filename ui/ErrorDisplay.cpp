@@ -58,9 +58,13 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
 
 QString StartupFailureText(std::exception_ptr error, const QString& module) {
     const ErrorDescription description = Describe(error);
+    // This box only adds a full stop where the message lacks one, unlike the error box.
+    QString message = QString::fromStdString(description.message);
+    if (!message.isEmpty() && !message.endsWith(QLatin1Char('.'))) {
+        message += QLatin1Char('.');
+    }
     return QStringLiteral("Exception %1 in module %2.\n%3\n")
-        .arg(QString::fromStdString(description.className), module,
-             QString::fromStdString(calc::MessageWithFullStop(description.message)));
+        .arg(QString::fromStdString(description.className), module, message);
 }
 
 void ShowStartupFailure(std::exception_ptr error, const QString& module) {

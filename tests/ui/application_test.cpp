@@ -110,6 +110,11 @@ class ApplicationTest : public QObject {
         QCOMPARE(StartupFailureText(error, QStringLiteral("ZirivodErezedu")),
                  QStringLiteral("Exception calc::EConvertError in module ZirivodErezedu.\n"
                                 "'x' is not a valid integer value.\n"));
+        // Unlike the error box, this one adds a full stop after any character but ".".
+        QCOMPARE(StartupFailureText(std::make_exception_ptr(calc::Exception("Bad (layout)")),
+                                    QStringLiteral("ZirivodErezedu")),
+                 QStringLiteral("Exception calc::Exception in module ZirivodErezedu.\n"
+                                "Bad (layout).\n"));
     }
 
     // Closing the main window ends the loop with exit code 0, even with other windows open.
