@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 namespace calc {
 
 // The calculators' working precision: a 64-bit significand, rounded to nearest with ties to even.
@@ -9,7 +7,5 @@ namespace calc {
 // software type with the same interface can stand in here; until then results there may differ
 // from the documented ones in the last digits of rare cases.
 using Extended = long double;
-
-inline constexpr bool kExtendedHas64BitSignificand = std::numeric_limits<Extended>::digits == 64;
 
 }  // namespace calc

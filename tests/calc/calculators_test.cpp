@@ -43,6 +43,10 @@ TEST(CalculateCalibration, WritesTheFourOutputsInOrder) {
         {"0.001", {"81.920", "5120", "&H14 &H00", "I2C WRITE &H40,&H00,&H03,&H05,&H14,&H00"}},
         {"10", {"00.008", "1", "&H00 &H01", "I2C WRITE &H40,&H00,&H03,&H05,&H00,&H01"}},
         {" 0.00016 ", {"512.000", "32000", "&H7D &H00", "I2C WRITE &H40,&H00,&H03,&H05,&H7D,&H00"}},
+        // 5.12 / R is 2.5 and 312.5: the Double stores of the steps decide, giving 3 and 312
+        // where rounding 5.12 / R directly would give 2 and 313.
+        {"2.048", {"00.040", "3", "&H00 &H03", "I2C WRITE &H40,&H00,&H03,&H05,&H00,&H03"}},
+        {"0.016384", {"05.000", "312", "&H01 &H38", "I2C WRITE &H40,&H00,&H03,&H05,&H01,&H38"}},
     };
     for (const Case& c : cases) {
         RecordingSink sink;
@@ -109,6 +113,16 @@ TEST(CalculateCalibration, ConversionAndArithmeticErrorsChangeNoOutput) {
     EXPECT_TRUE(sink.outputs.empty());
 }
 
+// A calibration beyond the Int64 range fails in its rounding, after the maximum current is shown.
+TEST(CalculateCalibration, RoundingBeyondInt64FailsAfterTheFirstOutput) {
+    RecordingSink sink;
+    EXPECT_EQ(FailureOf<calc::EInvalidOp>(
+                  [&] { calc::CalculateCalibration("1e-300", "&H40", kDot, sink.Sink()); }),
+              "Invalid floating point operation");
+    EXPECT_EQ(sink.outputs,
+              (std::vector<std::pair<Output, std::string>>{{Output::MaxCurrent, "8.192E298"}}));
+}
+
 TEST(FindConfigurationRegister, AssemblesTheWordFromTheFourSelections) {
     struct Case {
         calc::ConfigurationSelection selection;
@@ -169,6 +183,8 @@ TEST(ShuntCalculators, ComputeResistanceAndCurrent) {
         {true, "-30", "75", &kDot, "-0.00250 ohms"},
         {true, "1000", "0.001", &kDot, "0.00000 ohms"},
         {true, "30", "75", &kComma, "0,00250 ohms"},
+        {true, "1e-300", "1e300", &kDot, "1E597 ohms"},  // the quotient is never stored
+        {false, "1e310", "1", &kDot, "1E307 amps"},      // millivolts divided before the store
         {false, "50", "0.00125", &kDot, "40 amps"},
         {false, "75", "0.0025", &kDot, "30 amps"},
         {false, "-75", "0.0025", &kDot, "-30 amps"},
@@ -213,6 +229,8 @@ TEST(ShuntCalculators, FailuresLeaveTheOutputUntouched) {
     EXPECT_EQ(FailureOf<calc::EInvalidOp>(ohms("0", "0")), "Invalid floating point operation");
     EXPECT_EQ(FailureOf<calc::EInvalidOp>(amps("0", "0")), "Invalid floating point operation");
     EXPECT_EQ(FailureOf<calc::EOverflow>(ohms("1e400", "75")), "Floating point overflow");
+    // Here the millivolts are stored before they are divided by 1000.
+    EXPECT_EQ(FailureOf<calc::EOverflow>(ohms("30", "1e310")), "Floating point overflow");
     EXPECT_EQ(FailureOf<calc::EOverflow>(amps("1e400", "1")), "Floating point overflow");
     EXPECT_TRUE(sink.outputs.empty());
     // The next calculation after a failure runs normally.

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,13 @@
 
 #include "calc/errors.h"
 #include "calc/format_settings.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
+#endif
 
 namespace calc {
 namespace {
@@ -456,21 +464,36 @@ TEST(FormatSettingsTest, EncodesSeparatorsAsUtf8) {
 #if defined(__unix__) || defined(__APPLE__)
 class LocaleEnvironment : public ::testing::Test {
   protected:
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+
     void SetUp() override {
-        if (const char* value = std::getenv("LC_ALL")) {
-            saved_ = value;
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+            if (const char* value = std::getenv(kVariables[i])) {
+                saved_[i] = value;
+            }
         }
     }
     void TearDown() override {
-        if (saved_) {
-            setenv("LC_ALL", saved_->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+            if (saved_[i]) {
+                setenv(kVariables[i], saved_[i]->c_str(), 1);
+            } else {
+                unsetenv(kVariables[i]);
+            }
         }
     }
 
+    static bool Installed(const char* name) {
+        const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+        if (locale == static_cast<locale_t>(0)) {
+            return false;
+        }
+        freelocale(locale);
+        return true;
+    }
+
   private:
-    std::optional<std::string> saved_;
+    std::optional<std::string> saved_[std::size(kVariables)];
 };
 
 TEST_F(LocaleEnvironment, LoadsTheUserLocaleOrTheDefaults) {
@@ -483,6 +506,27 @@ TEST_F(LocaleEnvironment, LoadsTheUserLocaleOrTheDefaults) {
     settings = LoadFormatSettings();
     EXPECT_EQ(settings.DecimalSeparator, U'.');
     EXPECT_EQ(settings.ThousandSeparator, U',');
+}
+
+// LC_ALL overrides LC_NUMERIC, which overrides LANG.
+TEST_F(LocaleEnvironment, TakesTheNumericCategoryOfTheUserLocale) {
+    if (!Installed("de_DE.UTF-8")) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    }
+    unsetenv("LC_ALL");
+    setenv("LANG", "C", 1);
+    setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+    FormatSettings settings = LoadFormatSettings();
+    EXPECT_EQ(settings.DecimalSeparator, U',');
+    EXPECT_EQ(settings.ThousandSeparator, U'.');
+
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(LoadFormatSettings().DecimalSeparator, U'.');
+
+    unsetenv("LC_ALL");
+    unsetenv("LC_NUMERIC");
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(LoadFormatSettings().DecimalSeparator, U',');
 }
 #endif
 

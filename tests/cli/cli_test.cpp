@@ -111,6 +111,16 @@ TEST(Ina226calc, PrintsTheWindowsTextsAndItsExtras) {
     }
 }
 
+TEST(Ina226calc, DecodesAWordWrittenInAnyOfItsNotations) {
+    const ToolRun reference = RunTool("decode-config '&H4127'");
+    ASSERT_EQ(reference.status, 0);
+    for (const char* word : {"'&h4127'", "0x4127", "0X4127", "16679"}) {
+        const ToolRun run = RunTool(std::string("decode-config ") + word);
+        EXPECT_EQ(run.out, reference.out) << word;
+        EXPECT_EQ(run.status, 0) << word;
+    }
+}
+
 TEST(Ina226calc, ReportsErrorsAfterTheResultsComputedBeforeThem) {
     const Golden cases[] = {
         {"calibration abc", "", "ina226calc: 'abc' is not a valid floating point value.\n", 1},
