@@ -9,6 +9,8 @@
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitleFromPath(applicationFilePath())) {
     setApplicationName(title_);
+    // Lets a Wayland shell match the window to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("zirivoderezedu"));
     setQuitOnLastWindowClosed(false);
 }
 

@@ -89,7 +89,7 @@ void TForm1::LoadLayout() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
         "Determine calibration for INA226 using PICO -W/PICO 2W and Webmite software"));
-    Paint(this, kWindowColor);
+    // Only the area below the menu bar is teal; the menu bar keeps the desktop's menu colours.
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

@@ -42,6 +42,10 @@ QRect FitCaption(const QWidget* widget, QRect bounds) {
     return bounds;
 }
 
+bool HasFrame(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
 int FontPointsOf(const QWidget* widget, int fallback) {
     const QVariant points = widget->property("designFontPoints");
     return points.isValid() ? points.toInt() : fallback;
@@ -130,12 +134,19 @@ bool TResizeKit::eventFilter(QObject* watched, QEvent* event) {
                 if (!shownOnce_) {
                     shownOnce_ = true;
                     FitIntoUsableArea();
+                    // On X11 the frame is known only once the window manager has framed the
+                    // window; the fitting is then done again with it.
+                    fitPending_ = !HasFrame(*form_);
                 }
                 CapToUsableArea();
                 break;
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::ScreenChangeInternal:
+                if (fitPending_ && HasFrame(*form_)) {
+                    fitPending_ = false;
+                    FitIntoUsableArea();
+                }
                 CapToUsableArea();
                 break;
             default:
@@ -201,14 +212,18 @@ void TResizeKit::FitIntoUsableArea() {
     form_->resize(fitted.size() - margins);
 }
 
-// The largest size the user can drag to, and the maximised size, is the usable screen area.
+// The largest size the user can drag to, and the maximised size, is the usable screen area. The
+// limit never resizes the window itself: while the window manager maximises or restores it, the
+// frame changes and the window may briefly be larger than the limit worked out from the new
+// frame; shrinking it then would undo the window manager's restore. The limit follows once the
+// window fits it.
 void TResizeKit::CapToUsableArea() {
     const QScreen* screen = form_->screen();
     if (screen == nullptr || form_->isMinimized()) {
         return;
     }
     const QSize margins = form_->frameGeometry().size() - form_->geometry().size();
-    const QSize limit = screen->availableGeometry().size() - margins;
+    const QSize limit = (screen->availableGeometry().size() - margins).expandedTo(form_->size());
     if (form_->maximumSize() != limit) {
         form_->setMaximumSize(limit);
     }

@@ -58,6 +58,8 @@ class TResizeKit : public QObject {
     std::vector<Control> controls_;
     bool recorded_ = false;
     bool shownOnce_ = false;
+    // Shown, but fitted before the window manager had put its frame around the window.
+    bool fitPending_ = false;
 };
 
 // Gives `widget` a font of `points` points at the design resolution (at least 1 pixel high).

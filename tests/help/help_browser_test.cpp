@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -97,6 +99,37 @@ TEST_F(HelpBrowserTest, LoadsResourcesOnlyFromInsideTheFile) {
                 .isValid())
             << outside;
     }
+}
+
+// A page can name a file on the disk; the document that lays the page out must not read it either.
+TEST_F(HelpBrowserTest, APageCannotPullInFilesFromTheDisk) {
+    QTemporaryDir folder;
+    const QString picturePath = folder.filePath(QStringLiteral("picture.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(picturePath));
+    const QString stylePath = folder.filePath(QStringLiteral("style.css"));
+    QFile style(stylePath);
+    ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+    style.write("body { color: red; }");
+    style.close();
+    const QUrl pictureUrl = QUrl::fromLocalFile(picturePath);
+    const QUrl styleUrl = QUrl::fromLocalFile(stylePath);
+
+    browser_->setHtml(QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head>"
+                                     "<body><img src=\"%2\"></body></html>")
+                          .arg(styleUrl.toString(), pictureUrl.toString()));
+
+    QTextDocument& document = *browser_->document();
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, pictureUrl).isValid());
+    EXPECT_FALSE(document.resource(QTextDocument::StyleSheetResource, styleUrl).isValid());
+    // A page of the file still gets what the file holds.
+    browser_->FollowLink(QUrl(QStringLiteral("configuration.htm")));
+    const QStringList images = ImageNames(*browser_->document());
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_TRUE(browser_->document()
+                    ->resource(QTextDocument::ImageResource, QUrl(images.first()))
+                    .isValid());
 }
 
 TEST_F(HelpBrowserTest, ContentsAndIndexOpenTheirPages) {

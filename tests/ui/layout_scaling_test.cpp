@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "ColorButton.h"
@@ -116,19 +117,37 @@ class LayoutScalingTest : public QObject {
         TForm1& form = *fixture.form;
         const QRect before = form.Panel4->geometry();
         form.showMinimized();
-        QTest::qWait(50);
-        form.showNormal();
-        QTest::qWait(50);
+        QVERIFY(form.isMinimized());
+        // Some desktops shrink the client area of a minimised window; the layout must not follow.
+        form.Client->resize(120, 90);
         QCOMPARE(form.Panel4->geometry(), before);
-        QCOMPARE(form.Client->size(), TForm1::kDesignClientSize);
+        QCOMPARE(form.ResizeKit1->WindowFontPoints(), 8);
+
+        form.showNormal();
+        form.layout()->invalidate();
+        form.layout()->activate();
+        QTRY_COMPARE(form.Client->size(), TForm1::kDesignClientSize);
+        QCOMPARE(form.Panel4->geometry(), before);
     }
 
-    // The layout is fitted into the usable area when first shown; it is never larger.
+    // The window cannot be made larger than the usable area. The limit itself never resizes the
+    // window: one that the window manager makes larger for a moment, as while it maximises or
+    // restores it, keeps that size, and the limit returns once the window fits it again.
     void windowIsCappedToUsableArea() {
         FormFixture fixture;
-        const QSize usable = fixture.form->screen()->availableGeometry().size();
-        QVERIFY(fixture.form->maximumWidth() <= usable.width());
-        QVERIFY(fixture.form->maximumHeight() <= usable.height());
+        TForm1& form = *fixture.form;
+        const QSize usable = form.screen()->availableGeometry().size();  // no frame offscreen
+        QCOMPARE(form.maximumSize(), usable);
+
+        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize larger = usable + QSize(40, 30);
+        form.resize(larger);
+        QTest::qWait(20);
+        QCOMPARE(form.size(), larger);
+
+        form.resize(800, 700);
+        QTRY_COMPARE(form.size(), QSize(800, 700));
+        QCOMPARE(form.maximumSize(), usable);
     }
 };
 

@@ -77,6 +77,8 @@ class MainWindowTest : public QObject {
         FormFixture fixture;
         TForm1& form = *fixture.form;
         QCOMPARE(form.Client->palette().color(QPalette::Window), QColor(0, 128, 128));
+        QCOMPARE(form.MainMenu1->palette().color(QPalette::Window),
+                 QApplication::palette(form.MainMenu1).color(QPalette::Window));
         for (QWidget* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
             QCOMPARE(panel->palette().color(QPalette::Window), QColor(255, 251, 240));
             QVERIFY(panel->autoFillBackground());
@@ -87,6 +89,9 @@ class MainWindowTest : public QObject {
             QCOMPARE(button->HoverColor(), clBtnFace);
         }
         QCOMPARE(form.Client->font().family(), QStringLiteral("Tahoma"));
+        // The typeface really drawn, not only the one asked for (fonts-wine's copy on Debian).
+        QCOMPARE(QFontInfo(form.Client->font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(form.Label1->font()).family(), QStringLiteral("Tahoma"));
         QCOMPARE(form.Client->font().pixelSize(), 11);
         QCOMPARE(form.Label1->font().pixelSize(), 16);
         QCOMPARE(form.Label2->font().pixelSize(), 11);
@@ -293,8 +298,11 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(form.Edit4, Qt::LeftButton);
         QTest::keyClick(&form, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(fixture.help.commands.size(), 3u);
+        // The start-up folder's help file, or the installed copy when that folder has none.
+        const QString helpFile = help::LocateHelpFile(Pathname1);
+        QVERIFY(helpFile.endsWith(QStringLiteral("/zirivoderezedu.chm")));
         for (const FakeHelpSystem::Command& command : fixture.help.commands) {
-            QCOMPARE(command.file, QDir(Pathname1).filePath(QStringLiteral("zirivoderezedu.chm")));
+            QCOMPARE(command.file, helpFile);
             QCOMPARE(command.command, help::HELP_CONTENTS);
             QCOMPARE(command.data, quintptr(0));
         }

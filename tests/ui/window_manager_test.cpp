@@ -26,7 +26,7 @@ const char* Describe(const QWidget& window) {
     const QRect f = window.frameGeometry();
     const QRect g = window.geometry();
     const QRect u = Usable(window);
-    text = QStringLiteral("frame %1,%2 %3x%4, window %5,%6 %7x%8, usable %9x%10")
+    text = QStringLiteral("frame %1,%2 %3x%4, window %5,%6 %7x%8, usable %9x%10, state %11")
                .arg(f.x())
                .arg(f.y())
                .arg(f.width())
@@ -37,6 +37,7 @@ const char* Describe(const QWidget& window) {
                .arg(g.height())
                .arg(u.width())
                .arg(u.height())
+               .arg(int(window.windowState()))
                .toUtf8();
     return text.constData();
 }

@@ -14,11 +14,36 @@ bool IsWebLink(const QUrl& url) {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
+// The document behind the browser. QTextDocument reads a picture or style sheet that its viewer
+// does not deliver from the disk itself when the page names it with a file: address, or with a
+// relative one while the document has no address of its own; this one hands it only addresses
+// inside the help file, resolved as the browser resolves them.
+class ArchiveOnlyDocument final : public QTextDocument {
+  public:
+    explicit ArchiveOnlyDocument(HelpBrowser* browser) : QTextDocument(browser), browser_(browser) {
+        setUndoRedoEnabled(false);  // as QTextBrowser sets up its own document
+    }
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QUrl url = name.isRelative() ? browser_->source().resolved(name) : name;
+        if (url.scheme() != kArchiveScheme) {
+            return {};
+        }
+        // The base class asks the browser, turns picture bytes into a picture and caches it.
+        return QTextDocument::loadResource(type, url);
+    }
+
+  private:
+    HelpBrowser* browser_;
+};
+
 }  // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent)
     : QTextBrowser(parent),
       openExternalLink_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setDocument(new ArchiveOnlyDocument(this));
     // Navigation is ours, so that no link can make QTextBrowser open a file or a web address.
     setOpenLinks(false);
     setOpenExternalLinks(false);

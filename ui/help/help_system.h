@@ -11,7 +11,7 @@ inline constexpr unsigned HELP_CONTENTS = 0x0003;  // data: 0; shows the table o
 
 // The application's help manager: the current help file and the viewer that shows it.
 class HelpSystem {
-public:
+  public:
     virtual ~HelpSystem() = default;
 
     // The application's help file; setting it does nothing else.
