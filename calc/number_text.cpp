@@ -78,6 +78,14 @@ const char* SkipBlanks(const char* p, const char* end) {
     return p;
 }
 
+// An optional "+" or "-"; true for "-".
+bool ReadSign(const char*& p, const char* end) {
+    if (p != end && (*p == '+' || *p == '-')) {
+        return *p++ == '-';
+    }
+    return false;
+}
+
 // Mantissa digits are gathered in an integer while every step stays exact in Extended too, so
 // the result equals the digit-by-digit Extended sum; longer mantissas continue in Extended.
 constexpr std::uint64_t kExactMantissaLimit =
@@ -201,11 +209,7 @@ Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
 
     const char* const end = text.data() + text.size();
     const char* p = SkipBlanks(text.data(), end);
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const bool negative = ReadSign(p, end);
 
     MantissaScan scan;
     const char* const mantissaStart = p;
@@ -223,11 +227,7 @@ Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
         ++p;
-        bool negativeExponent = false;
-        if (p != end && (*p == '+' || *p == '-')) {
-            negativeExponent = *p == '-';
-            ++p;
-        }
+        const bool negativeExponent = ReadSign(p, end);
         // Digits are taken until the value reaches 500; one more digit makes the text invalid.
         while (p != end && IsDigit(*p) && exponent < 500) {
             exponent = exponent * 10 + (*p - '0');
@@ -346,11 +346,7 @@ std::string FormatFloat(std::string_view pattern, Extended value, const FormatSe
 std::int32_t StrToInt(std::string_view text) {
     const char* const end = text.data() + text.size();
     const char* p = SkipBlanks(text.data(), end);
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const bool negative = ReadSign(p, end);
     bool hexadecimal = false;
     if (p != end && (*p == '$' || *p == 'x' || *p == 'X')) {
         hexadecimal = true;

@@ -54,6 +54,13 @@ struct Golden {
     int status;
 };
 
+void ExpectGolden(const Golden& golden) {
+    const ToolRun run = RunTool(golden.arguments);
+    EXPECT_EQ(run.out, golden.out) << golden.arguments;
+    EXPECT_EQ(run.err, golden.err) << golden.arguments;
+    EXPECT_EQ(run.status, golden.status) << golden.arguments;
+}
+
 TEST(Ina226calc, PrintsTheWindowsTextsAndItsExtras) {
     const Golden cases[] = {
         {"calibration 0.0025",
@@ -104,10 +111,7 @@ TEST(Ina226calc, PrintsTheWindowsTextsAndItsExtras) {
          "", 0},
     };
     for (const Golden& golden : cases) {
-        const ToolRun run = RunTool(golden.arguments);
-        EXPECT_EQ(run.out, golden.out) << golden.arguments;
-        EXPECT_EQ(run.err, golden.err) << golden.arguments;
-        EXPECT_EQ(run.status, golden.status) << golden.arguments;
+        ExpectGolden(golden);
     }
 }
 
@@ -134,10 +138,7 @@ TEST(Ina226calc, ReportsErrorsAfterTheResultsComputedBeforeThem) {
         {"amps 50 0,00125", "", "ina226calc: '0,00125' is not a valid floating point value.\n", 1},
     };
     for (const Golden& golden : cases) {
-        const ToolRun run = RunTool(golden.arguments);
-        EXPECT_EQ(run.out, golden.out) << golden.arguments;
-        EXPECT_EQ(run.err, golden.err) << golden.arguments;
-        EXPECT_EQ(run.status, golden.status) << golden.arguments;
+        ExpectGolden(golden);
     }
 }
 
